@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "archive/PackUtils.h"
 #include "common/Cp1251.h"
@@ -18,24 +23,17 @@ namespace {
 
 constexpr size_t kHeaderSize = 15;
 constexpr size_t kEntryFixedSize = 1 + 4 + 4 + 1;  // length, size, offset, flag
-
-// A directory entry as kept for lookups: the name stays in the directory bytes.
-struct Entry {
-  uint32_t name_pos;
-  uint32_t hash;
-  uint8_t name_length;
-  uint8_t flag;
-  bool readable;  // offset and size lie inside the file as it was opened
-  int32_t size;
-  int32_t offset;
-};
+// Names are hashed sixteen bytes at a time, so the directory copy carries this
+// many spare bytes after its end (a name is followed by only nine).
+constexpr size_t kNamePadding = 16;
 
 struct Slot {
   uint32_t hash;
   int32_t index;  // -1: empty
 };
 
-// The one archive state of the process.
+// The one archive state of the process. An entry is only its position in the
+// directory bytes: name, size, offset and flag are read from there when needed.
 struct TDatPack {
   int32_t directory_offset = 0;
   int32_t second_word = 0;
@@ -45,9 +43,10 @@ struct TDatPack {
   int64_t file_size = 0;
   std::string path;
   std::string folder;
-  std::string directory_bytes;
-  std::vector<Entry> entries;
-  std::vector<Slot> table;
+  std::unique_ptr<char[]> directory_bytes;  // the directory, then kNamePadding zeros
+  size_t directory_length = 0;
+  std::vector<uint32_t> entries;  // where each entry's length byte lies
+  std::unique_ptr<Slot[]> table;
   uint32_t table_mask = 0;
   // The directory as TData records, made on first request: lookups and reads
   // never need it, so opening a large archive does not pay for it.
@@ -66,41 +65,88 @@ int32_t ReadLe32(const char* p) {
   return static_cast<int32_t>(v);
 }
 
-// "\" and "/" are one character in archive names: the hash and the comparison
-// both see "\" as "/". Eight bytes at a time, since opening hashes every name.
-uint64_t LoadWord(const char* p, size_t n) {
-  uint64_t w = 0;
-  std::memcpy(&w, p, n);
-  return w;
+// An entry as stored at position pos of the directory bytes.
+struct EntryView {
+  const char* name;
+  size_t name_length;
+  int32_t size;
+  int32_t offset;
+  uint8_t flag;
+};
+
+EntryView ViewEntry(const TDatPack& s, size_t index) {
+  const char* d = s.directory_bytes.get() + s.entries[index];
+  const size_t n = static_cast<unsigned char>(d[0]);
+  return EntryView{d + 1, n, ReadLe32(d + 1 + n), ReadLe32(d + 5 + n), static_cast<uint8_t>(d[9 + n])};
 }
 
+// Offset and size lie inside the file as it was when opened.
+bool Readable(const TDatPack& s, const EntryView& e) {
+  return e.size >= 0 && e.offset >= 0 && static_cast<int64_t>(e.offset) + e.size <= s.file_size;
+}
+
+// "\" and "/" are one character in archive names: the hash and the comparison
+// both see "\" as "/". Reads 16 bytes at a time, up to 15 bytes past the name,
+// which the caller guarantees are there; the bytes past the name are masked off.
+constexpr uint64_t kMul = 0x9E3779B97F4A7C15ULL;
+
+inline uint64_t Mix(uint64_t h, uint64_t w) {
+  h = (h ^ w) * kMul;
+  return h ^ (h >> 32);
+}
+
+#if defined(__SSE2__)
+alignas(16) constexpr unsigned char kTailMask[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+inline uint64_t MixChunk(uint64_t h, __m128i v) {
+  const __m128i back = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+  v = _mm_xor_si128(v, _mm_and_si128(back, _mm_set1_epi8('\\' ^ '/')));
+  h = Mix(h, static_cast<uint64_t>(_mm_cvtsi128_si64(v)));
+  return Mix(h, static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))));
+}
+
+inline uint32_t HashName(const char* p, size_t n) {
+  uint64_t h = 0x243F6A8885A308D3ULL ^ (n * kMul);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) h = MixChunk(h, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+  if (i < n) {
+    const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + 16 - (n - i)));
+    h = MixChunk(h, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), mask));
+  }
+  h *= 0xBF58476D1CE4E5B9ULL;
+  h ^= h >> 29;
+  return static_cast<uint32_t>(h);
+}
+#else
 uint64_t NormaliseWord(uint64_t x) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   const uint64_t y = x ^ (kOnes * '\\');
   // High bit set exactly in the bytes of y that are zero (the backslashes).
   const uint64_t zero = ~(((y & kLow7) + kLow7) | y | kLow7);
-  const uint64_t mask = (zero >> 7) * 0xFF;
-  return (x & ~mask) | ((kOnes * '/') & mask);
+  return x ^ ((zero >> 7) * ('\\' ^ '/'));
+}
+
+inline uint64_t LoadWord(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
 }
 
 inline uint32_t HashName(const char* p, size_t n) {
-  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ULL;
   uint64_t h = 0x243F6A8885A308D3ULL ^ (n * kMul);
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    h = (h ^ NormaliseWord(LoadWord(p + i, 8))) * kMul;
-    h ^= h >> 32;
+  for (size_t i = 0; i < n; i += 8) {
+    uint64_t w = LoadWord(p + i);
+    if (n - i < 8) w &= ~0ULL >> (8 * (8 - (n - i)));  // little-endian: the name's bytes come first
+    h = Mix(h, NormaliseWord(w));
   }
-  if (i < n) {
-    h = (h ^ NormaliseWord(LoadWord(p + i, n - i))) * kMul;
-    h ^= h >> 32;
-  }
-  h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ULL;
-  h ^= h >> 32;
+  h ^= h >> 29;
   return static_cast<uint32_t>(h);
 }
+#endif
 
 char Separator(char c) { return c == '\\' ? '/' : c; }
 
@@ -111,34 +157,53 @@ bool SameName(const char* a, size_t an, const char* b, size_t bn) {
   return true;
 }
 
-void BuildIndex(TDatPack& s) {
-  size_t capacity = 16;
-  while (capacity < s.entries.size() * 2) capacity <<= 1;
-  s.table.assign(capacity, Slot{0, -1});
-  s.table_mask = static_cast<uint32_t>(capacity - 1);
-  const char* names = s.directory_bytes.data();
+// hashes[i] is the hash of entry i's name.
+void BuildIndex(TDatPack& s, const uint32_t* hashes) {
   const size_t count = s.entries.size();
-  // The table is larger than the caches: fetch slots a little ahead, since
-  // the hashes are known already.
+  size_t capacity = 16;
+  while (capacity < count * 2) capacity <<= 1;
+  s.table.reset(new Slot[capacity]);
+  std::memset(static_cast<void*>(s.table.get()), 0xFF, capacity * sizeof(Slot));  // index -1
+  s.table_mask = static_cast<uint32_t>(capacity - 1);
+  const char* d = s.directory_bytes.get();
+  Slot* table = s.table.get();
+  const uint32_t mask = s.table_mask;
+  // The table is larger than the first-level cache: fetch slots a few
+  // entries ahead, since the hashes are known already.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(&s.table[s.entries[i + kAhead].hash & s.table_mask], 1);
-    const Entry& e = s.entries[i];
-    const uint32_t h = e.hash;
-    for (uint32_t j = h & s.table_mask;; j = (j + 1) & s.table_mask) {
-      Slot& slot = s.table[j];
+    if (i + kAhead < count) __builtin_prefetch(&table[hashes[i + kAhead] & mask], 1);
+    const uint32_t h = hashes[i];
+    for (uint32_t j = h & mask;; j = (j + 1) & mask) {
+      Slot& slot = table[j];
       if (slot.index < 0) {
         slot = Slot{h, static_cast<int32_t>(i)};
         break;
       }
-      const Entry& other = s.entries[static_cast<size_t>(slot.index)];
-      if (slot.hash == h &&
-          SameName(names + other.name_pos, other.name_length, names + e.name_pos, e.name_length)) {
+      if (slot.hash != h) continue;
+      const char* e = d + s.entries[i];
+      const char* other = d + s.entries[static_cast<size_t>(slot.index)];
+      if (SameName(other + 1, static_cast<unsigned char>(other[0]), e + 1, static_cast<unsigned char>(e[0]))) {
         slot.index = static_cast<int32_t>(i);  // the later entry of a name wins
         break;
       }
     }
   }
+}
+
+// Reads count bytes at offset into a new buffer with kNamePadding zeros after
+// them; no other filling, since every byte is overwritten.
+std::unique_ptr<char[]> ReadPadded(int fd, int64_t offset, size_t count) {
+  std::unique_ptr<char[]> bytes(new char[count + kNamePadding]);
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t n = pread(fd, bytes.get() + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return nullptr;  // an error, or the file cut short since it was opened
+    done += static_cast<size_t>(n);
+  }
+  std::memset(bytes.get() + count, 0, kNamePadding);
+  return bytes;
 }
 
 // Reads the header and the directory of the open file; false fails the open.
@@ -148,60 +213,49 @@ bool ReadDirectory(TDatPack& s) {
   s.file_size = st.st_size;
   if (s.file_size == 0) return true;  // an empty archive: open, nothing in it
 
-  std::string header;
+  char header[kHeaderSize];
   const size_t want = s.file_size < static_cast<int64_t>(kHeaderSize) ? static_cast<size_t>(s.file_size)
                                                                        : kHeaderSize;
-  if (!CopyStreamBytes(s.fd, 0, header, want)) return false;
-  if (header.size() < 3 || std::memcmp(header.data(), "BMA", 3) != 0) {
+  ssize_t got;
+  do got = pread(s.fd, header, want, 0);
+  while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(want)) return false;
+  if (want < 3 || std::memcmp(header, "BMA", 3) != 0) {
     CurrentPlatform().ShowMessage(msg::BadSignature(), MessageKind::Plain);
     return false;
   }
-  if (header.size() < kHeaderSize) return false;
-  s.directory_offset = ReadLe32(header.data() + 7);
-  s.second_word = ReadLe32(header.data() + 11);
+  if (want < kHeaderSize) return false;
+  s.directory_offset = ReadLe32(header + 7);
+  s.second_word = ReadLe32(header + 11);
   s.count = 0;
   // At least one entry is always read, so an offset at the end fails.
   if (s.directory_offset < 0 || s.directory_offset >= s.file_size) return false;
 
   const size_t length = static_cast<size_t>(s.file_size - s.directory_offset);
-  if (!CopyStreamBytes(s.fd, s.directory_offset, s.directory_bytes, length)) return false;
-  const char* d = s.directory_bytes.data();
-  // Count first: growing the list while parsing would copy it over and over.
-  size_t count = 0;
-  for (size_t p = 0; p < length; p += kEntryFixedSize + static_cast<unsigned char>(d[p])) ++count;
-  s.entries.reserve(count);
+  s.directory_bytes = ReadPadded(s.fd, s.directory_offset, length);
+  if (!s.directory_bytes) return false;
+  s.directory_length = length;
+  const unsigned char* d = reinterpret_cast<const unsigned char*>(s.directory_bytes.get());
+  // Hashing here keeps the walk from entry to entry, which has to wait for
+  // each length byte, from being the whole cost. Room for entries of 32 bytes
+  // on average (manual names are longer): shorter ones only grow the lists.
+  std::vector<uint32_t> hashes;
+  s.entries.reserve(length / 32 + 1);
+  hashes.reserve(length / 32 + 1);
   size_t pos = 0;
   do {
-    const size_t n = static_cast<unsigned char>(d[pos]);
+    const size_t n = d[pos];
     if (length - pos < kEntryFixedSize + n) return false;  // a directory cut short
-    Entry e{};
-    e.name_pos = static_cast<uint32_t>(pos + 1);
-    e.name_length = static_cast<uint8_t>(n);
-    e.size = ReadLe32(d + pos + 1 + n);
-    e.offset = ReadLe32(d + pos + 5 + n);
-    e.flag = static_cast<uint8_t>(d[pos + 9 + n]);
-    e.hash = HashName(d + pos + 1, n);
-    e.readable = e.size >= 0 && e.offset >= 0 &&
-                 static_cast<int64_t>(e.offset) + e.size <= s.file_size;
-    s.entries.push_back(e);
-    ++s.count;
+    s.entries.push_back(static_cast<uint32_t>(pos));
+    hashes.push_back(HashName(reinterpret_cast<const char*>(d) + pos + 1, n));
     pos += kEntryFixedSize + n;
   } while (pos < length);
-  BuildIndex(s);
+  s.count = static_cast<int>(s.entries.size());
+  BuildIndex(s, hashes.data());
   return true;
 }
 
 // Undoes the one-byte scramble, a word at a time.
-void Unscramble(std::string& bytes);
-
-bool ReadEntry(const TDatPack& s, const Entry& e, std::string& target) {
-  target.clear();
-  if (!s.open || !e.readable) return false;
-  if (!CopyStreamBytes(s.fd, e.offset, target, static_cast<size_t>(e.size))) return false;
-  if (e.flag == 1) Unscramble(target);
-  return true;
-}
-
 void Unscramble(std::string& bytes) {
   constexpr uint64_t kWord = 0x0101010101010101ULL * kScrambleKey;
   char* p = bytes.data();
@@ -216,9 +270,14 @@ void Unscramble(std::string& bytes) {
   for (; i < n; ++i) p[i] = static_cast<char>(p[i] ^ kScrambleKey);
 }
 
-const Entry* FindEntry(const std::string& name) {
-  const int i = IndexOfPackFile(name);
-  return i < 0 ? nullptr : &State().entries[static_cast<size_t>(i)];
+bool ReadEntry(const TDatPack& s, size_t index, std::string& target) {
+  target.clear();
+  if (!s.open) return false;
+  const EntryView e = ViewEntry(s, index);
+  if (!Readable(s, e)) return false;
+  if (!CopyStreamBytes(s.fd, e.offset, target, static_cast<size_t>(e.size))) return false;
+  if (e.flag == 1) Unscramble(target);
+  return true;
 }
 
 }  // namespace
@@ -253,9 +312,10 @@ bool OpenPack(const std::string& path) {
 void ClosePack() {
   TDatPack& s = State();
   s.entries = {};
-  s.table = {};
+  s.table.reset();
   s.table_mask = 0;
-  s.directory_bytes = {};
+  s.directory_bytes.reset();
+  s.directory_length = 0;
   s.directory = {};
   s.directory_made = false;
   if (s.fd >= 0) close(s.fd);
@@ -276,16 +336,18 @@ void ResetPack() {
 int IndexOfPackFile(const std::string& name) {
   const TDatPack& s = State();
   if (!s.open || s.entries.empty()) return -1;
-  const std::string key = LowerCase(name);
-  if (key.size() > 255) return -1;
-  const uint32_t h = HashName(key.data(), key.size());
-  const char* names = s.directory_bytes.data();
+  if (name.size() > 255) return -1;  // longer than any stored name
+  char key[256 + kNamePadding] = {};   // the hash reads past the name
+  const size_t n = name.size();
+  for (size_t i = 0; i < n; ++i) key[i] = LowerChar(name[i]);
+  const uint32_t h = HashName(key, n);
+  const char* d = s.directory_bytes.get();
   for (uint32_t j = h & s.table_mask;; j = (j + 1) & s.table_mask) {
     const Slot& slot = s.table[j];
     if (slot.index < 0) return -1;
     if (slot.hash != h) continue;
-    const Entry& e = s.entries[static_cast<size_t>(slot.index)];
-    if (SameName(names + e.name_pos, e.name_length, key.data(), key.size())) return slot.index;
+    const char* e = d + s.entries[static_cast<size_t>(slot.index)];
+    if (SameName(e + 1, static_cast<unsigned char>(e[0]), key, n)) return slot.index;
   }
 }
 
@@ -294,7 +356,7 @@ void LoadPackFile(std::string& target, const std::string& name) {
   if (name.empty()) return;
   const TDatPack& s = State();
   const std::string key = LowerCase(StripPackFolder(name, s.folder));
-  if (const Entry* e = FindEntry(key); e && ReadEntry(s, *e, target)) return;
+  if (const int i = IndexOfPackFile(key); i >= 0 && ReadEntry(s, static_cast<size_t>(i), target)) return;
   if (auto bytes = ReadLooseFile(JoinPath(key, s.folder))) {
     target.swap(*bytes);
     return;
@@ -306,7 +368,9 @@ TPack::TPack(const std::string& name) { LoadPackFile(bytes_, name); }
 
 bool PackFileExists(const std::string& name) {
   const TDatPack& s = State();
-  if (const Entry* e = FindEntry(StripPackFolder(name, s.folder)); e && e->readable) return true;
+  if (const int i = IndexOfPackFile(StripPackFolder(name, s.folder));
+      i >= 0 && Readable(s, ViewEntry(s, static_cast<size_t>(i))))
+    return true;
   return LooseFileExists(GetProgramPath(name));
 }
 
@@ -315,10 +379,11 @@ const std::vector<TData>& PackDirectory() {
   if (!s.directory_made) {
     s.directory.clear();
     s.directory.reserve(s.entries.size());
-    for (const Entry& e : s.entries) {
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+      const EntryView e = ViewEntry(s, i);
       TData t;
-      t.name_length = e.name_length;
-      t.name.assign(s.directory_bytes, e.name_pos, e.name_length);
+      t.name_length = static_cast<uint8_t>(e.name_length);
+      t.name.assign(e.name, e.name_length);
       t.offset = e.offset;
       t.size = e.size;
       t.flag = e.flag;
@@ -337,7 +402,7 @@ bool ReadPackEntry(int index, std::string& target) {
   const TDatPack& s = State();
   target.clear();
   if (index < 0 || static_cast<size_t>(index) >= s.entries.size()) return false;
-  return ReadEntry(s, s.entries[static_cast<size_t>(index)], target);
+  return ReadEntry(s, static_cast<size_t>(index), target);
 }
 
 std::string ReadPackEntry(int index) {
