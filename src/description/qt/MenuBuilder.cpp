@@ -39,7 +39,9 @@ void TSkStract::BuildMenu(QMenu* plain, const std::string& section) {
     if (k == "glob_action") {
       menu->global_action = v;
     } else if (k == "check") {
-      check = StrToIntDef(v, -1);
+      // A number like length: a value that is none stops the build, as the
+      // author's check reports it.
+      check = StrToInt(v);
     } else if (k == "length") {
       menu->caption_limit = StrToInt(v);
     } else if (k == "menu_system") {

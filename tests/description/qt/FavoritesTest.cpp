@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "common/ConvertError.h"
 #include "common/Cp1251.h"
 #include "common/Messages.h"
 #include "common/qt/QtPlatform.h"
@@ -127,20 +128,38 @@ TEST_F(FavoritesTest, RemovingByATextSeveralEntriesHold) {
   EXPECT_EQ(e->Favorites()->Entries(), (Texts{Ru("Тормоза=html_load*h*b2.htm"), "One=html_load*h*a.htm"}));
 }
 
+// On the fake store and on the viewer's own INI file alike.
 TEST_F(FavoritesTest, AListThatShrankLeavesNoStaleValues) {
-  {
-    auto e = Build();
-    for (const char* c : {"a", "b", "c", "d", "e"}) e->AddFavorite(std::string(c) + "=" + c + ".htm");
-    EXPECT_EQ(Stored(4), "a=a.htm");
-    e->DeleteFavorite("b.htm");
-    e->DeleteFavorite("d.htm");
-    EXPECT_EQ(Stored(3), "<none>");  // already when it changed
+  test::TempDir dir;
+  QtPlatform ini(QString::fromStdString(dir.Sub("remont.ini")));
+  for (Platform* store : {static_cast<Platform*>(&platform), static_cast<Platform*>(&ini)}) {
+    SCOPED_TRACE(store == &ini ? "INI file" : "fake store");
+    Platform* previous = SetPlatform(store);
+    auto stored = [&](int n) {
+      std::string v;
+      return CurrentPlatform().ReadSetting("Software\\Test\\Remont", FavoriteValueName(n), v) ? v : "<none>";
+    };
+    {
+      auto e = Build();
+      for (const char* c : {"a", "b", "c", "d", "e"}) e->AddFavorite(std::string(c) + "=" + c + ".htm");
+      EXPECT_EQ(stored(4), "a=a.htm");
+      e->DeleteFavorite("b.htm");
+      e->DeleteFavorite("d.htm");
+      EXPECT_EQ(stored(3), "<none>");  // already when it changed
+    }
+    EXPECT_EQ(stored(0), "e=e.htm");
+    EXPECT_EQ(stored(1), "c=c.htm");
+    EXPECT_EQ(stored(2), "a=a.htm");
+    EXPECT_EQ(stored(3), "<none>");
+    EXPECT_EQ(stored(4), "<none>");
+    SetPlatform(previous);
   }
-  EXPECT_EQ(Stored(0), "e=e.htm");
-  EXPECT_EQ(Stored(1), "c=c.htm");
-  EXPECT_EQ(Stored(2), "a=a.htm");
-  EXPECT_EQ(Stored(3), "<none>");
-  EXPECT_EQ(Stored(4), "<none>");
+  // Read back by a fresh store from the file: the same three, no more.
+  QtPlatform again(QString::fromStdString(dir.Sub("remont.ini")));
+  std::string v;
+  EXPECT_TRUE(again.ReadSetting("Software\\Test\\Remont", FavoriteValueName(2), v));
+  EXPECT_EQ(v, "a=a.htm");
+  EXPECT_FALSE(again.ReadSetting("Software\\Test\\Remont", FavoriteValueName(3), v));
 }
 
 TEST_F(FavoritesTest, HistoryMenusOfTheViewAtItsNewestAndOldestPage) {
@@ -189,10 +208,15 @@ TEST_F(FavoritesTest, TheFullHistoryOfATreeChecksTheCurrentNode) {
 TEST_F(FavoritesTest, MenuShowRefillsAHistoryMenuAndMenuKeysWork) {
   auto e = Build(std::string(kPage) +
                  "[three]\ntype=pop_menu\ncaption=A;;B\naction=test*a;test*x;test*b\ncheck=5\nlength=20\n"
+                 "[two]\ntype=pop_menu\nCheck= 1\ncaption=A;B\naction=test*a;test*b\n"
                  "[only_glob]\ntype=pop_menu\nglob_action=test*g\n"
                  "[broken]\ntype=pop_menu\ncaption=X\n");
   EXPECT_EQ(Items(e->GetPopMenu("three")), (Texts{"A", "", "B"}));
   for (QAction* a : e->GetPopMenu("three")->actions()) EXPECT_FALSE(a->isChecked());  // check beyond the items
+  const QList<QAction*> two = e->GetPopMenu("two")->actions();
+  ASSERT_EQ(two.size(), 2);
+  EXPECT_FALSE(two[0]->isChecked());
+  EXPECT_TRUE(two[1]->isChecked());
   EXPECT_TRUE(Items(e->GetPopMenu("only_glob")).empty());
   EXPECT_EQ(platform.messages, (Texts{msg::MenuParamsMissing("broken")}));
   platform.messages.clear();
@@ -205,6 +229,45 @@ TEST_F(FavoritesTest, MenuShowRefillsAHistoryMenuAndMenuKeysWork) {
   e->ExecuteCommand("tree_go*tree*c.htm");
   form.FormKeyDown('D', Qt::ControlModifier);
   EXPECT_EQ(e->Favorites()->Entries(), (Texts{Ru("Кузов") + "=html_load*h*c.htm"}));
+}
+
+// Just below the speed button that p2 names; at the screen's top-left without an anchor.
+TEST_F(FavoritesTest, MenuShowPopsUpBelowItsAnchor) {
+  auto e = Build("[f]\ntype=form\nwidth=400\nheight=300\n[m]\ntype=pop_menu\ncaption=A\naction=nil\n"
+                 "[sb]\ntype=sp_button\nleft=50\ntop=40\nwidth=80\nheight=25\ncaption=Вид\n");
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QMenu* menu = e->GetPopMenu("m");
+  QWidget* sb = e->GetSpeedButton("sb");
+  ASSERT_TRUE(menu && sb);
+  const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+  struct Case {
+    const char* command;
+    QPoint at;
+    bool not_found;  // "menu_show. Не найден контрол gone" shown
+  } cases[] = {
+      {"menu_show*m*sb", sb->mapToGlobal(QPoint(0, sb->height())), false},
+      {"menu_show*m", origin, false},
+      {"menu_show*m*gone", origin, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    platform.messages.clear();
+    e->ExecuteCommand(c.command);
+    EXPECT_TRUE(menu->isVisible());
+    // Qt keeps a popup a couple of pixels off the screen's edge.
+    EXPECT_LE((menu->pos() - c.at).manhattanLength(), 4) << menu->pos().x() << "," << menu->pos().y();
+    // After the failed button lookup's own report, when there is one.
+    const bool shown = !platform.messages.empty() && platform.messages.back() == msg::MenuShowNotFound("gone");
+    EXPECT_EQ(shown, c.not_found);
+    menu->hide();
+  }
+}
+
+TEST_F(FavoritesTest, AMenuCheckThatIsNoNumberStopsTheBuild) {
+  program.Write("show.txt", "[f]\ntype=form\n[m]\ntype=pop_menu\ncaption=A\naction=nil\ncheck=first\n");
+  TSkStract engine(&form, "show.txt");
+  EXPECT_THROW(engine.LoadStruct(), ConvertError);
 }
 
 TEST_F(FavoritesTest, MessagesWhenMenusOrThePathAreMissing) {
