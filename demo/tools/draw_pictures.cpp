@@ -15,6 +15,9 @@
 #include <functional>
 #include <vector>
 
+#include "draw_photos.h"
+#include "draw_wiring.h"
+
 namespace {
 
 const QColor kInk(30, 40, 60);
@@ -835,6 +838,8 @@ int main(int argc, char** argv) {
   Door();
   Bumper();
   Icons();
+  g_failures += DrawPhotosAndAnimation(g_dir);
+  g_failures += DrawWiringDiagrams(g_dir);
   std::fprintf(stdout, "draw_pictures: %s\n", g_failures ? "some pictures failed" : "done");
   return g_failures ? 1 : 0;
 }

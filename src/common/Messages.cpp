@@ -7,6 +7,17 @@ namespace remont::msg {
 std::string FileNotFound(const std::string& name) { return Ru("Не найден файл \r\n") + name; }
 std::string BadSignature() { return Ru("Неверная сигнатура архива"); }
 std::string PageNotFound(const std::string& name) { return Ru("Не найден файл: ") + name; }
+std::string MovieNotFound(const std::string& name) { return Ru("Не найден файл ") + name; }
+std::string MovieUnreadable(const std::string& name, const std::string& reason) {
+  return Ru("Не удаётся показать ролик ") + name + ": " + reason;
+}
+std::string MovieNotFlash() { return Ru("это не ролик Flash (неизвестная сигнатура файла)"); }
+std::string MovieLzma() { return Ru("ролик сжат методом LZMA, который не поддерживается"); }
+std::string MovieCut() { return Ru("файл обрезан"); }
+std::string MovieBadDeflate() { return Ru("сжатые данные ролика повреждены"); }
+std::string MovieFrame(int frame, int total) {
+  return Ru("кадр ") + std::to_string(frame) + Ru(" из ") + std::to_string(total);
+}
 std::string MainCaption() { return Ru("Ремонт"); }
 std::string PrinterNotFound() { return Ru("Принтер не найден."); }
 std::string StatusCaption() { return Ru("Статус"); }
@@ -20,6 +31,14 @@ std::string PrintFailed(const std::string& printer) {
 std::string PictureUnreadable(const std::string& name) { return Ru("Не удаётся прочитать рисунок ") + name; }
 std::string PictureNotWritten(const std::string& file, const std::string& reason) {
   return Ru("Не удаётся записать файл ") + file + ": " + reason;
+}
+std::string MediaNotOpen() { return Ru("Файл мультимедиа не открыт."); }
+std::string MediaBackendMissing() {
+  return Ru("Звук и видео не воспроизводятся: не установлены модули воспроизведения GStreamer "
+            "(пакеты gstreamer1.0-plugins-base и gstreamer1.0-plugins-good).");
+}
+std::string MediaCannotPlay(const std::string& name, const std::string& reason) {
+  return Ru("Не удаётся воспроизвести ") + name + (reason.empty() ? std::string() : ": " + reason);
 }
 std::string EnterText() { return Ru("Введите текст"); }
 std::string TextNotFound() { return Ru("Текст не найден"); }

@@ -13,6 +13,16 @@ std::string BadSignature();                          // "Неверная сиг
 // Page view.
 std::string PageNotFound(const std::string& name);  // "Не найден файл: " + name
 
+// Flash movies.
+std::string MovieNotFound(const std::string& name);  // "Не найден файл " + name
+// "Не удаётся показать ролик " + name + ": " + reason, with one of the reasons below.
+std::string MovieUnreadable(const std::string& name, const std::string& reason);
+std::string MovieNotFlash();     // neither FWS nor CWS
+std::string MovieLzma();         // ZWS: LZMA compression
+std::string MovieCut();          // the header is incomplete
+std::string MovieBadDeflate();   // the compressed data do not inflate
+std::string MovieFrame(int frame, int total);  // "кадр " + frame + " из " + total
+
 // Window captions.
 std::string MainCaption();  // "Ремонт"
 
@@ -30,6 +40,12 @@ std::string PrintFailed(const std::string& printer);
 std::string PictureUnreadable(const std::string& name);  // "Не удаётся прочитать рисунок " + name
 // "Не удаётся записать файл " + file + ": " + reason
 std::string PictureNotWritten(const std::string& file, const std::string& reason);
+
+// Media clips (our own texts: the player reports no device messages).
+std::string MediaNotOpen();         // "Файл мультимедиа не открыт."
+std::string MediaBackendMissing();  // playback modules missing
+// "Не удаётся воспроизвести " + name + ": " + reason
+std::string MediaCannotPlay(const std::string& name, const std::string& reason);
 
 // Search and thesaurus.
 std::string EnterText();     // "Введите текст"

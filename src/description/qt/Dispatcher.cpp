@@ -19,6 +19,7 @@
 #include "elements/qt/ElementSupport.h"
 #include "elements/qt/FrmForm.h"
 #include "elements/qt/SkForm.h"
+#include "elements/qt/SkTreeEx.h"
 #include "pages/qt/SkImage.h"
 
 namespace remont {
@@ -73,6 +74,7 @@ const std::vector<TSkStract::REngineCommand>& TSkStract::EngineCommands() {
       {"menu_show", &TSkStract::CmdMenuShow},   {"menu_del_favore", &TSkStract::CmdMenuDelFavore},
       {"tree_add_favorite", &TSkStract::CmdTreeAddFavorite},
       {"tree_del_favorite", &TSkStract::CmdTreeDelFavorite},
+      {"treeex_add_favorite", &TSkStract::CmdTreeExAddFavorite},
   };
   return table;
 }
@@ -172,6 +174,8 @@ void TSkStract::ElementClick(QObject* sender) {
 void TSkStract::ElementKeyDown(QObject* sender, int key, Qt::KeyboardModifiers) {
   const TElement* element = TElement::Of(sender);
   if (!element) return;
+  // Space ticks or clears the box of the checkable tree's selected item.
+  if (auto* tree = dynamic_cast<TSkTreeEx*>(sender); tree && key == 32) tree->ToggleCheck();
   RHelpAction request;
   request.Action = element->KeyAction(key);
   if (dispatch_depth_ == 0) DispatchFromEvent(request);

@@ -16,6 +16,7 @@
 #include "elements/qt/SkForm.h"
 #include "elements/qt/SkPopMenu.h"
 #include "elements/qt/SkTree.h"
+#include "elements/qt/SkTreeEx.h"
 
 namespace remont {
 
@@ -171,6 +172,14 @@ bool TSkStract::CmdTreeAddFavorite(const RCommandCall& call) {
 bool TSkStract::CmdTreeDelFavorite(const RCommandCall& call) {
   TSkTree* tree = GetTree(call.P1);
   if (tree && !tree->CurrentPage().empty()) DeleteFavorite(tree->CurrentCommand());
+  return true;
+}
+
+bool TSkStract::CmdTreeExAddFavorite(const RCommandCall& call) {
+  // The checkable tree's favourite holds the page itself, not a command: the
+  // favourite menus' global action makes the command.
+  TSkTreeEx* tree = GetTreeEx(call.P1);
+  if (tree && !tree->CurrentPage().empty()) AddFavorite(tree->CurrentCaption() + "=" + tree->CurrentPage());
   return true;
 }
 

@@ -25,6 +25,7 @@
 #include "elements/qt/SkPanel.h"
 #include "elements/qt/SkSkin.h"
 #include "elements/qt/SkTree.h"
+#include "elements/qt/SkTreeEx.h"
 #include "pages/qt/SkHtml.h"
 
 namespace remont {
@@ -316,6 +317,7 @@ QObject* TSkStract::FindComponent(const std::string& name, std::string_view type
 
 TSkHtml* TSkStract::GetHtml(const std::string& n) { return dynamic_cast<TSkHtml*>(GetComponent(n, "html")); }
 TSkTree* TSkStract::GetTree(const std::string& n) { return dynamic_cast<TSkTree*>(GetComponent(n, "tree")); }
+TSkTreeEx* TSkStract::GetTreeEx(const std::string& n) { return dynamic_cast<TSkTreeEx*>(GetComponent(n, "tree_ex")); }
 QMenu* TSkStract::GetPopMenu(const std::string& n) { return qobject_cast<QMenu*>(GetComponent(n, "pop_menu")); }
 #define REMONT_TYPED_LOOKUP(fn, type) \
   QWidget* TSkStract::fn(const std::string& n) { return qobject_cast<QWidget*>(GetComponent(n, type)); }
@@ -333,7 +335,6 @@ REMONT_TYPED_LOOKUP(GetSplitter, "split")
 REMONT_TYPED_LOOKUP(GetTrackBar, "track_bar")
 REMONT_TYPED_LOOKUP(GetScrollBox, "scroll_box")
 REMONT_TYPED_LOOKUP(GetImage, "image")
-REMONT_TYPED_LOOKUP(GetTreeEx, "tree_ex")
 REMONT_TYPED_LOOKUP(GetFlash, "flash")
 REMONT_TYPED_LOOKUP(GetMedia, "media")
 REMONT_TYPED_LOOKUP(GetGrid, "grid")

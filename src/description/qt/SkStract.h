@@ -35,6 +35,7 @@ namespace remont {
 class TSkForm;
 class TSkHtml;
 class TSkTree;
+class TSkTreeEx;
 class TSkSkin;
 class TSkCommand;
 class TSplash;
@@ -73,6 +74,7 @@ class TSkStract : public QObject, public TElementHost {
   QObject* GetComponent(const std::string& name, std::string_view type) override;
   TSkHtml* GetHtml(const std::string& name);
   TSkTree* GetTree(const std::string& name);
+  TSkTreeEx* GetTreeEx(const std::string& name);
   QMenu* GetPopMenu(const std::string& name);
   QWidget* GetButton(const std::string& name);
   QWidget* GetSpeedButton(const std::string& name);
@@ -88,7 +90,6 @@ class TSkStract : public QObject, public TElementHost {
   QWidget* GetTrackBar(const std::string& name);
   QWidget* GetScrollBox(const std::string& name);
   QWidget* GetImage(const std::string& name);
-  QWidget* GetTreeEx(const std::string& name);
   QWidget* GetFlash(const std::string& name);
   QWidget* GetMedia(const std::string& name);
   QWidget* GetGrid(const std::string& name);
@@ -201,6 +202,7 @@ class TSkStract : public QObject, public TElementHost {
   bool CmdMenuDelFavore(const RCommandCall& call);
   bool CmdTreeAddFavorite(const RCommandCall& call);
   bool CmdTreeDelFavorite(const RCommandCall& call);
+  bool CmdTreeExAddFavorite(const RCommandCall& call);
   // Favourites the user changed are written at once (when there is a path to write to).
   void FavoritesChanged();
 

@@ -3,10 +3,8 @@
 // that name it build and lay out. Their other keys are known to the type table
 // (and to remont-tool check) and ignored by the viewer until then.
 #include <QFrame>
-#include <QLabel>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QTreeWidget>
 
 #include "elements/qt/ElementClass.h"
 
@@ -27,19 +25,8 @@ RElementClass Pending(std::string_view type, std::vector<RKeySetter> keys = {Anc
   return c;
 }
 
-RElementClass Gif() {
-  RElementClass c = Pending<QLabel>("gif");
-  c.AfterEachKey = [](QObject& o, TElementHost& host) { AttachWindowDrag(o, host); };
-  return c;
-}
-
 }  // namespace
 
-REMONT_ELEMENT_CLASS(Pending<QTreeWidget>("tree_ex"));
-REMONT_ELEMENT_CLASS(Gif());
-REMONT_ELEMENT_CLASS(Pending<QFrame>("list_img"));
-REMONT_ELEMENT_CLASS(Pending<QFrame>("flash"));
-REMONT_ELEMENT_CLASS(Pending<QWidget>("media"));
 REMONT_ELEMENT_CLASS(Pending<QTableWidget>("grid"));
 REMONT_ELEMENT_CLASS(Pending<QTextBrowser>("html_grid"));
 REMONT_ELEMENT_CLASS(Pending<QFrame>("diagram", {HintKey(), AnchorKey()}));

@@ -14,6 +14,7 @@
 #include "elements/qt/SkLabel.h"
 #include "pages/qt/PrintPreview.h"
 #include "elements/qt/SkTree.h"
+#include "elements/qt/SkTreeEx.h"
 #include "pages/PageRules.h"
 #include "pages/qt/FrmViewPic.h"
 
@@ -115,11 +116,21 @@ void TSkHtml::Follow(const std::string& target) {
   LoadPage(anchor.empty() ? full : full + "#" + anchor);
 }
 
+void TSkHtml::SetCheckableTree(TSkTreeEx* tree) { tree_ex_ = tree; }
+
+TSkTreeEx* TSkHtml::CheckableTree() const { return tree_ex_; }
+
 void TSkHtml::SyncTree(const std::string& page) {
-  if (!tree_) return;
+  if (!tree_ && !tree_ex_) return;
+  // Both trees take a page name relative to the page shown the same way, so a
+  // link followed within a chapter's folder keeps either tree on its node.
   std::string a = JoinPath(page, GetProgramDir());
   if (!PackFileExists(a)) a = JoinPath(page, ExtractFilePath(CurrentFile()));
   const std::string n = StripProgramDir(a);
+  if (tree_ex_) {
+    if (!SamePageName(n, tree_ex_->CurrentPage())) tree_ex_->SetFocusedItem(tree_ex_->FindItemByPage(n));
+    return;
+  }
   if (!SamePageName(n, tree_->CurrentPage())) tree_->SelectNodeSilently(tree_->FindNodeByPage(n));
 }
 
@@ -241,8 +252,9 @@ RElementClass MakeHtmlClass() {
       Key<H>("link_tree", [](H& h, const TKeyValue& v) {
         if (auto* t = v.ElementAs<TSkTree>()) h.SetContentsTree(t);
       }),
-      // The checkable tree comes with its own element; until then the name is only looked up.
-      Key<H>("link_tree_ex", [](H&, const TKeyValue& v) { v.Element(); }),
+      Key<H>("link_tree_ex", [](H& h, const TKeyValue& v) {
+        if (auto* t = v.ElementAs<TSkTreeEx>()) h.SetCheckableTree(t);
+      }),
       Key<H>("label_title", [](H& h, const TKeyValue& v) {
         if (auto* l = v.ElementAs<TSkLabel>()) h.SetTitleLabel(l);
       }),

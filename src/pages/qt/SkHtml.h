@@ -1,7 +1,7 @@
 // TSkHtml: the page element (description type "html"). On top of the page
 // view it turns link clicks into command strings, shell launches or the
-// picture window; keeps the linked contents tree on the node of the page
-// shown; shows the page's title in a linked label; finds text in the page;
+// picture window; keeps the linked contents tree (or checkable tree) on the
+// node of the page shown; shows the page's title in a linked label; finds text in the page;
 // shows single pictures as a page; and scrolls by dragging with the mouse.
 #pragma once
 
@@ -20,6 +20,7 @@ namespace remont {
 
 class TSkLabel;
 class TSkTree;
+class TSkTreeEx;
 
 class TSkHtml : public THtmlEx, public TElement, public THtmlLinks {
   Q_OBJECT
@@ -44,6 +45,8 @@ class TSkHtml : public THtmlEx, public TElement, public THtmlLinks {
   bool ZoomPictures() const { return zoom_pictures_; }
   void SetContentsTree(TSkTree* tree) override { tree_ = tree; }
   TSkTree* ContentsTree() const { return tree_; }
+  void SetCheckableTree(TSkTreeEx* tree) override;
+  TSkTreeEx* CheckableTree() const;
   void SetTitleLabel(TSkLabel* label) override { title_label_ = label; }
   // Key menu: the page's context menu (instead of the view's own).
   void SetContextMenu(QMenu* menu);
@@ -51,7 +54,11 @@ class TSkHtml : public THtmlEx, public TElement, public THtmlLinks {
   TSkLabel* TitleLabel() const { return title_label_; }
 
   // Selects the node of the linked tree that holds the page (none when no
-  // node does); recorded in the tree's history, no command raised.
+  // node does). The contents tree records it in its history and raises no
+  // command; the checkable tree, which wins when both are linked, raises the
+  // command of the item that becomes selected, as any selection of it does.
+  // The page is taken from the program folder, or else from the folder of the
+  // page shown (a link as written in the page).
   void SyncTree(const std::string& page);
   // Next occurrence after the selection, case-insensitive, wrapping once to
   // the top; when absent the selection stays. Empty text finds nothing.
@@ -88,6 +95,7 @@ class TSkHtml : public THtmlEx, public TElement, public THtmlLinks {
   bool move_cursor_ = false;
   bool zoom_pictures_ = true;
   TSkTree* tree_ = nullptr;
+  QPointer<TSkTreeEx> tree_ex_;
   TSkLabel* title_label_ = nullptr;
   QPointer<QMenu> context_menu_;
   QString clicked_href_;  // the raw target of the link under the last mouse release

@@ -69,6 +69,23 @@ inline std::string GifBytes() {
   return std::string(reinterpret_cast<const char*>(gif), sizeof gif);
 }
 
+// A 1x1 GIF of two frames (red, then blue, a tenth of a second each) that loops.
+inline std::string AnimatedGifBytes() {
+  static const unsigned char gif[] = {
+      0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,  // header, 2 colours
+      0xff, 0x00, 0x00, 0x00, 0x00, 0xff,                                            // red, blue
+      0x21, 0xff, 0x0b, 'N',  'E',  'T',  'S',  'C',  'A',  'P',  'E',  '2',  '.',  '0',
+      0x03, 0x01, 0x00, 0x00, 0x00,                                      // loop for ever
+      0x21, 0xf9, 0x04, 0x04, 0x0a, 0x00, 0x00, 0x00,                    // frame 1: 10/100 s
+      0x2c, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,        // 1x1 at 0,0
+      0x02, 0x02, 0x44, 0x01, 0x00,                                      // colour 0
+      0x21, 0xf9, 0x04, 0x04, 0x0a, 0x00, 0x00, 0x00,                    // frame 2
+      0x2c, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,
+      0x02, 0x02, 0x4c, 0x01, 0x00,                                      // colour 1
+      0x3b};
+  return std::string(reinterpret_cast<const char*>(gif), sizeof gif);
+}
+
 // A page in Windows-1251 (title and body already Windows-1251).
 inline std::string Page(const std::string& title, const std::string& body) {
   return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
