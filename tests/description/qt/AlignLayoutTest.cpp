@@ -75,6 +75,14 @@ TEST_F(AlignLayoutTest, AReadingPageLaidOutByAlignAlone) {
     EXPECT_EQ(Rect(*e, "View"), QRect(0, 24, page.width() - 254, page.height() - 40 - 24 - 22));
     EXPECT_EQ(Rect(*e, "Status"), QRect(0, page.height() - 40 - 22, page.width() - 254, 22));
   }
+  // And maximised.
+  form.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
+  QCoreApplication::processEvents();
+  const QSize page = e->Page()->size();
+  EXPECT_EQ(page, form.size());
+  EXPECT_EQ(Rect(*e, "PagePanel"), QRect(254, 40, page.width() - 254, page.height() - 40));
+  EXPECT_EQ(Rect(*e, "Status"), QRect(0, page.height() - 40 - 22, page.width() - 254, 22));
 }
 
 TEST_F(AlignLayoutTest, HiddenPanelsTakeNoSpaceAndComeBack) {
@@ -146,9 +154,17 @@ TEST_F(AlignLayoutTest, ContainersOfEveryKindAlignTheirChildren) {
                  "[pp_top]\ntype=label\nmaster=pp\nalign=top\nheight=20\n"
                  "[pp_fill]\ntype=list_box\nmaster=pp\nalign=client\n"
                  "[box]\ntype=scroll_box\nalign=client\n"
-                 "[box_bar]\ntype=panel\nmaster=box\nalign=bottom\nheight=25\n");
+                 "[box_bar]\ntype=panel\nmaster=box\nalign=bottom\nheight=25\n"
+                 "[movie]\ntype=flash\nalign=top\nheight=150\n"
+                 "[movie_bar]\ntype=panel\nmaster=movie\nalign=bottom\nheight=30\n"
+                 "[movie_side]\ntype=panel\nmaster=movie\nalign=right\nwidth=50\n");
   EXPECT_EQ(Rect(*e, "pp_top"), QRect(0, 0, 200, 20));
-  EXPECT_EQ(Rect(*e, "pp_fill"), QRect(0, 20, 200, 380));
+  // The movie, aligned top though made last, spans the page above the left panel.
+  EXPECT_EQ(Rect(*e, "pp"), QRect(0, 150, 200, 250));
+  EXPECT_EQ(Rect(*e, "pp_fill"), QRect(0, 20, 200, 230));
+  EXPECT_EQ(Rect(*e, "movie"), QRect(0, 0, 600, 150));
+  EXPECT_EQ(Rect(*e, "movie_bar"), QRect(0, 120, 600, 30));
+  EXPECT_EQ(Rect(*e, "movie_side"), QRect(550, 0, 50, 120));
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QWidget* bar = qobject_cast<QWidget*>(e->GetControl("box_bar"));
