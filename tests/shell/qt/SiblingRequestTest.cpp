@@ -11,6 +11,9 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "common/Cp1251.h"
@@ -87,6 +90,15 @@ class SiblingRequestTest : public ::testing::Test {
   bool had_runtime_ = false;
   std::string saved_runtime_;
 };
+
+// Another user of the machine can neither reach the socket nor the folder it lies in.
+TEST_F(SiblingRequestTest, TheSocketIsTheUsersAlone) {
+  struct stat st {};
+  ASSERT_EQ(stat(ViewerSocketPath().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(st.st_uid, getuid());
+  EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << st.st_mode;
+}
 
 TEST_F(SiblingRequestTest, APageRequestSwitchesToTheShowPageLoadsSyncsAndAnswers) {
   ASSERT_FALSE(main->ShowEngine()->Page()->isVisible());
