@@ -356,6 +356,8 @@ TEST_F(PrintPreviewTest, OnePageDisablesThePageButtons) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(Button(name)->isEnabled());
   }
+  // Nowhere to go either.
+  EXPECT_FALSE(qobject_cast<QWidget*>(preview->Engine()->FindElement("goto_page"))->isEnabled());
   EXPECT_EQ(Label("label_number"), "1 / 1");
 }
 
