@@ -120,8 +120,9 @@ constexpr RElementKey kHtmlGrid[] = {
     Num("width_one_row"), Num("width_row"), Bool("center", false), Text("font_name"), Num("font_size"), kAnchor,
 };
 constexpr RElementKey kSpinEdit[] = {kHint, Num("max"), Num("min"), kAnchor};
+// The diagram's data file lies beside the program, outside the archive.
 constexpr RElementKey kDiagram[] = {
-    kLoad, Num("max"), Num("height_line"), Colour("color_polosa"), Colour("color_separat"), Font("font_caption"),
+    File("load", S::ProgramFile), Num("max"), Num("height_line"), Colour("color_polosa"), Colour("color_separat"), Font("font_caption"),
     Font("font_number"), Num("margin"), Num("separate"), kHint, kAnchor,
 };
 

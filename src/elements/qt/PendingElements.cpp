@@ -42,6 +42,5 @@ REMONT_ELEMENT_CLASS(Pending<QFrame>("flash"));
 REMONT_ELEMENT_CLASS(Pending<QWidget>("media"));
 REMONT_ELEMENT_CLASS(Pending<QTableWidget>("grid"));
 REMONT_ELEMENT_CLASS(Pending<QTextBrowser>("html_grid"));
-REMONT_ELEMENT_CLASS(Pending<QFrame>("diagram", {HintKey(), AnchorKey()}));
 
 }  // namespace remont
