@@ -113,6 +113,7 @@ constexpr RElementKey kPic[] = {kAnchor, kSkin};
 constexpr RElementKey kGrid[] = {
     kAction, Font("font_fix"), Font("font_cell"), Colour("color_fix"), Colour("color_even"), Colour("color_noteven"),
     Bool("draw_line", false), Num("width_fix"), Num("width_cell"), Num("print_column"), kAnchor, kSkin,
+    kLoad,  // ours: the cells from a table file
 };
 constexpr RElementKey kHtmlGrid[] = {
     kLoad, Num("line"), Num("row"), Num("width_table"), Num("height_table"), Num("size_bordur"),

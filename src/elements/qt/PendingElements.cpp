@@ -4,7 +4,6 @@
 // (and to remont-tool check) and ignored by the viewer until then.
 #include <QFrame>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -40,7 +39,6 @@ REMONT_ELEMENT_CLASS(Gif());
 REMONT_ELEMENT_CLASS(Pending<QFrame>("list_img"));
 REMONT_ELEMENT_CLASS(Pending<QFrame>("flash"));
 REMONT_ELEMENT_CLASS(Pending<QWidget>("media"));
-REMONT_ELEMENT_CLASS(Pending<QTableWidget>("grid"));
 REMONT_ELEMENT_CLASS(Pending<QTextBrowser>("html_grid"));
 
 }  // namespace remont
