@@ -4,7 +4,6 @@
 // (and to remont-tool check) and ignored by the viewer until then.
 #include <QFrame>
 #include <QLabel>
-#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include "elements/qt/ElementClass.h"
@@ -39,6 +38,5 @@ REMONT_ELEMENT_CLASS(Gif());
 REMONT_ELEMENT_CLASS(Pending<QFrame>("list_img"));
 REMONT_ELEMENT_CLASS(Pending<QFrame>("flash"));
 REMONT_ELEMENT_CLASS(Pending<QWidget>("media"));
-REMONT_ELEMENT_CLASS(Pending<QTextBrowser>("html_grid"));
 
 }  // namespace remont
