@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "archive/Pack.h"
 #include "common/qt/QtText.h"
@@ -22,6 +23,17 @@ namespace {
 constexpr int kDefaultColWidth = 64;
 constexpr int kDefaultRowHeight = 24;
 constexpr int kSizingReach = 2;  // pixels either side of a line that grab it
+
+// The page view's HTML reader takes "&nbsp" only with its semicolon, where
+// browsers also read it without; the page printed must not show the name.
+std::vector<std::string> WithNbspClosed(std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    for (size_t at = line.find("&nbsp"); at != std::string::npos; at = line.find("&nbsp", at + 5)) {
+      if (at + 5 == line.size() || line[at + 5] != ';') line.insert(at + 5, ";");
+    }
+  }
+  return lines;
+}
 
 bool IsFixed(int column, int row) { return column < TSkGrid::kFixedCols || row < TSkGrid::kFixedRows; }
 
@@ -146,7 +158,7 @@ void TSkGrid::PrintGrid() {
   font.setFamily(cell_font.family());
   if (cell_font.pointSize() > 0) font.setPointSize(cell_font.pointSize());
   view->Viewer()->document()->setDefaultFont(font);
-  view->LoadLines(GridPrintLines(PrintData()));
+  view->LoadLines(WithNbspClosed(GridPrintLines(PrintData())));
   ShowPrintPreview(window(), view.get());
 }
 

@@ -215,7 +215,8 @@ TEST_F(SkGridTest, GridPrintOpensThePreviewOnTheTablesAndNeedsAPrinter) {
   EXPECT_EQ(printed->tables[0][0], (QStringList{QString::fromUtf8("Деталь"), QString::fromUtf8("М8"),
                                                 QString::fromUtf8("М10"), QString::fromUtf8("М12")}));
   EXPECT_EQ(printed->tables[1][1], (QStringList{QString::fromUtf8("Болт головки"), "120"}));
-  EXPECT_EQ(printed->tables[0][1].size(), 4);
+  // The empty cell is a blank on paper, not the entity's name.
+  EXPECT_EQ(printed->tables[0][1], (QStringList{QString::fromUtf8("Болт головки"), "25", "", "90"}));
   // The page view goes with the preview.
   EXPECT_TRUE(grid->parentWidget()->findChildren<TSkHtml*>().isEmpty());
 }
