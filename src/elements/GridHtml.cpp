@@ -33,8 +33,11 @@ std::optional<RTableFile> ParseTableFile(const std::string& bytes) {
   const std::string rows = CutToken(counts, "#");
   const std::string columns = CutToken(counts, "#");
   if (!ReadCount(rows, table.rows) || !ReadCount(columns, table.columns)) return std::nullopt;
-  const long long needed = static_cast<long long>(table.rows) * table.columns;
-  if (static_cast<long long>(lines.size()) - 1 < needed) return std::nullopt;
+  const long long cell_lines = static_cast<long long>(lines.size()) - 1;
+  if (cell_lines < static_cast<long long>(table.rows) * table.columns) return std::nullopt;
+  // Rows without columns need no lines: more of them than the file has lines
+  // would only make a table that shows nothing, at any size asked for.
+  if (table.rows > cell_lines) return std::nullopt;
   size_t next = 1;
   table.cells.resize(static_cast<size_t>(table.rows));
   for (auto& row : table.cells)
@@ -71,7 +74,9 @@ bool TGridHtml::LoadTable(const std::string& bytes) {
 }
 
 std::string TGridHtml::TableOpenTag() const {
-  const int w = first_col_width != 0 ? first_col_width + (col_count_ - 1) * col_width : col_count_ * col_width;
+  // In 64 bits: counts and widths from a description may be large.
+  const long long columns = col_count_, first = first_col_width, other = col_width;
+  const long long w = first != 0 ? first + (columns - 1) * other : columns * other;
   const std::string width = w != 0 ? std::to_string(w) : SizeText(table_width);
   return "<table" + Attribute("width", width) + Attribute("height", SizeText(table_height)) +
          " border=\"0\" cellpadding=\"5\" cellspacing=\"" + std::to_string(cell_spacing) + "\">";

@@ -23,7 +23,8 @@ struct RTableFile {
 
 // The table of a table file; nullopt when the file has no lines, when its
 // first line does not give two counts of 0 or more (blanks around them
-// allowed), or when fewer cell lines follow than the counts ask for.
+// allowed), when fewer cell lines follow than the counts ask for, or when it
+// asks for more rows than it has cell lines (rows of no column).
 std::optional<RTableFile> ParseTableFile(const std::string& bytes);
 
 class TGridHtml {

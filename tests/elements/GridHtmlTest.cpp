@@ -32,6 +32,8 @@ TEST(TableFile, TakenOnlyWithTwoCountsAndEnoughCellLines) {
       {"LF and a last line without break", "1#2\na\nb", true, 1, 2},
       {"lone CR", "1#2\ra\rb\r", true, 1, 2},
       {"an empty table", "0#4\n", true, 0, 4},
+      {"rows of no column, a line each", "2#0\na\nb\n", true, 2, 0},
+      {"more rows of no column than lines", "2000000000#0\n", false, 0, 0},
       {"no column count", Join({"2", "a", "b"}), false, 0, 0},
       {"a count that is no number", Join({"x#1", "a"}), false, 0, 0},
       {"a negative count", Join({"-1#2", "a", "b"}), false, 0, 0},
@@ -145,6 +147,7 @@ TEST(GridHtml, TableOpenTagTakesTheColumnWidthsBeforeTheTableWidth) {
       {"width_table in pixels", 0, 0, 640, 300, "<table width=\"640\" height=\"300\""},
       {"other columns only: 3 × 50", 0, 50, -1, -1, "<table width=\"150\""},
       {"first column only", 100, 0, -1, -1, "<table width=\"100\""},
+      {"widths beyond int", 2000000000, 2000000000, 0, -1, "<table width=\"6000000000\""},
   };
   for (const TagCase& c : cases) {
     SCOPED_TRACE(c.name);
