@@ -113,6 +113,7 @@ constexpr RElementKey kPic[] = {kAnchor, kSkin};
 constexpr RElementKey kGrid[] = {
     kAction, Font("font_fix"), Font("font_cell"), Colour("color_fix"), Colour("color_even"), Colour("color_noteven"),
     Bool("draw_line", false), Num("width_fix"), Num("width_cell"), Num("print_column"), kAnchor, kSkin,
+    kLoad,  // ours: the cells from a table file
 };
 constexpr RElementKey kHtmlGrid[] = {
     kLoad, Num("line"), Num("row"), Num("width_table"), Num("height_table"), Num("size_bordur"),
@@ -120,8 +121,9 @@ constexpr RElementKey kHtmlGrid[] = {
     Num("width_one_row"), Num("width_row"), Bool("center", false), Text("font_name"), Num("font_size"), kAnchor,
 };
 constexpr RElementKey kSpinEdit[] = {kHint, Num("max"), Num("min"), kAnchor};
+// The diagram's data file lies beside the program, outside the archive.
 constexpr RElementKey kDiagram[] = {
-    kLoad, Num("max"), Num("height_line"), Colour("color_polosa"), Colour("color_separat"), Font("font_caption"),
+    File("load", S::ProgramFile), Num("max"), Num("height_line"), Colour("color_polosa"), Colour("color_separat"), Font("font_caption"),
     Font("font_number"), Num("margin"), Num("separate"), kHint, kAnchor,
 };
 

@@ -118,9 +118,6 @@ struct RElementClass {
   std::function<void(QObject& element, TElementHost& host)> AfterEachKey;
   // After the whole section.
   std::function<void(QObject& element)> AfterKeys;
-  // The class of this type comes later: its keys beside those set here are
-  // read by the checker only, and the viewer ignores them.
-  bool KeysPending = false;
 };
 
 bool RegisterElementClass(RElementClass element_class);

@@ -58,6 +58,18 @@ QFont ApplyFontSpec(QWidget* element, const std::string& spec) {
   return font;
 }
 
+void ApplyFontSpec(QFont& font, QColor& colour, const std::string& spec) {
+  const TFontChange change = ParseFont(spec);
+  if (change.name) font.setFamily(QString::fromStdString(*change.name));
+  if (change.size && *change.size > 0) font.setPointSize(*change.size);
+  if (change.style) {
+    font.setBold(change.style->bold);
+    font.setItalic(change.style->italic);
+    font.setUnderline(change.style->underline);
+  }
+  if (change.colour) colour = ToQColor(*change.colour);
+}
+
 void SetAnchors(QWidget* element, const TAnchors& anchors) {
   if (QWidget* parent = element->parentWidget()) TChildLayout::For(parent)->SetAnchors(element, anchors);
 }

@@ -44,6 +44,9 @@ QSize OuterSize(const QWidget* parent);
 // Applies a font spec (ParseFont) to the element's font and text colour and
 // returns the font. Throws ConvertError like ParseFont.
 QFont ApplyFontSpec(QWidget* element, const std::string& spec);
+// The same for a font and its text colour that an element keeps apart from
+// its own (a grid's cell fonts, a diagram's caption font).
+void ApplyFontSpec(QFont& font, QColor& colour, const std::string& spec);
 
 // Anchors: an anchored element keeps its distances to its parent's edges as
 // the parent is resized. Setting empty anchors lets the element stay put.

@@ -34,8 +34,8 @@ TEST(ElementRegistry, EveryTypeItsClassEveryKeyItsSetterEveryCommandOneHandler) 
       EXPECT_NE(FindKey(type.Keys, k.Name), nullptr) << type.Name << ": no syntax for key " << k.Name;
       EXPECT_TRUE(static_cast<bool>(k.Set)) << type.Name << ": " << k.Name;
     }
-    // A menu's keys are read by the menu builder; a pending class sets only some.
-    if (type.Kind == EElementKind::Element && !cls->KeysPending) {
+    // A menu's keys are read by the menu builder.
+    if (type.Kind == EElementKind::Element) {
       for (const RElementKey& k : type.Keys) EXPECT_EQ(setters.count(k.Name), 1u) << type.Name << ": no setter for " << k.Name;
     }
     for (const RCommandHandler& c : cls->Commands) {
