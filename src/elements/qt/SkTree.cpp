@@ -163,6 +163,9 @@ std::string TSkTree::ClickAction() const {
 
 void TSkTree::Select(QTreeWidgetItem* node) {
   if (node) {
+    // A selected node is shown: its branch opens first, so that the nodes
+    // around it, which the navigation buttons look at, are the ones shown.
+    for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
     setCurrentItem(node);
     node->setSelected(true);
   } else {

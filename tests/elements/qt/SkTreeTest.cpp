@@ -189,6 +189,12 @@ TEST_F(SkTreeTest, NextAndPreviousSkipCollapsedNodesAndSetTheButtons) {
   EXPECT_FALSE(tree.topLevelItem(0)->isExpanded());  // moving expands nothing
   EXPECT_EQ(clicks, (std::vector<std::string>{"html_load*html*pages/c2.htm", "", "html_load*html*pages/oil.htm",
                                                "html_load*html*pages/c2.htm", "html_load*html*pages/c1.htm"}));
+  // A node in a closed branch, chosen from outside (a link followed on the
+  // page), is shown with its branch open, and the buttons see its neighbours.
+  tree.SelectNodeSilently(Node(2));
+  EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+  EXPECT_TRUE(prev.isEnabled());
+  EXPECT_TRUE(next.isEnabled());
 }
 
 TEST_F(SkTreeTest, ClickAndKeyReleaseRaiseTheClickDoubleClickTogglesOnlyTheSelected) {
