@@ -21,8 +21,8 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-bench: build
-	./bench/run.sh $(BUILD)
+bench:
+	./bench/run.sh $(BUILD)-release
 
 # The program folder PREFIX/lib/remont, links in PREFIX/bin, the desktop entry
 # and icon under PREFIX/share.

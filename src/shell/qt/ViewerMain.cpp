@@ -25,12 +25,14 @@
 namespace remont {
 namespace {
 
-// Calls back once, after the main window's first paint has been handled.
+// Calls back once, after the first paint of the window or any widget in it
+// has been handled (the elements cover the window itself).
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(std::function<void()> done) : done_(std::move(done)) {}
+  FirstPaint(QWidget* window, std::function<void()> done) : window_(window), done_(std::move(done)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && done_) {
+    if (event->type() == QEvent::Paint && done_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
       QTimer::singleShot(0, this, [done = std::move(done_)] { done(); });
       done_ = nullptr;
     }
@@ -38,6 +40,7 @@ class FirstPaint : public QObject {
   }
 
  private:
+  QWidget* window_;
   std::function<void()> done_;
 };
 
@@ -78,8 +81,8 @@ int RunViewer(int argc, char** argv, std::function<void()> first_paint) {
       // A description that stops building: the application's default error box.
       platform.ShowErrorBox(e.what());
     }
-    FirstPaint painted(std::move(first_paint));
-    if (first_paint_wanted) main_window.installEventFilter(&painted);
+    FirstPaint painted(&main_window, std::move(first_paint));
+    if (first_paint_wanted) app.installEventFilter(&painted);
     main_window.show();
     rc = app.exec();
   }
