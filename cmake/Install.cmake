@@ -25,16 +25,17 @@ set(CPACK_PACKAGE_NAME remont)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Remont developers <remont@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Viewer for electronic car-repair manuals")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Viewer for electronic car-repair manuals\n Reads a manual shipped as one content archive beside the program and builds\n its windows from the manual's descriptions. Installed with a demo manual.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Reads a manual shipped as one content archive beside the program and builds its windows from the manual's descriptions. Installed with a demo manual.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The install code writes below $DESTDIR$CMAKE_INSTALL_PREFIX, so that the
+# The install script writes below $DESTDIR$CMAKE_INSTALL_PREFIX, so that the
 # desktop entry names /usr/bin/remont and not the staging folder.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
