@@ -52,8 +52,10 @@ inline void PrintRow(const std::string& figure, const std::string& unit, double 
   for (size_t i = 0; i < p.figure.size(); ++i)
     ratios.push_back(sense == Sense::kSlower ? p.figure[i] / p.reference[i] : p.reference[i] / p.figure[i]);
   const double best_ratio = sense == Sense::kSlower ? Best(ratios) : *std::max_element(ratios.begin(), ratios.end());
+  // A speed-up says so beside its reference, so that no ratio reads the wrong way.
+  const std::string shown = sense == Sense::kSlower ? reference : "speed-up over " + reference;
   std::printf("row\t%s\t%s\t%.4g\t%.4g\t%s\t%.4g\t%.3g\t%.3g\t%s\n", figure.c_str(), unit.c_str(),
-              Median(p.figure) * scale, Best(p.figure) * scale, reference.c_str(), Median(p.reference) * scale,
+              Median(p.figure) * scale, Best(p.figure) * scale, shown.c_str(), Median(p.reference) * scale,
               Median(ratios), best_ratio, target.c_str());
   std::fflush(stdout);
 }

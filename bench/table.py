@@ -61,7 +61,8 @@ def main():
     lines = []
     for r in rows_of(log):
         figure, unit, median, best, reference, ref_median, ratio, ratio_best, target = r
-        cells = [figure, median, best, unit, reference, ref_median, ratio + "x", ratio_best + "x", target, met(r)]
+        x = lambda v: v if v == "-" else v + "x"
+        cells = [figure, median, best, unit, reference, ref_median, x(ratio), x(ratio_best), target, met(r)]
         if old is not None:
             cells.append(old.get(figure, "-"))
         lines.append(cells)
