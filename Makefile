@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: run test deps configure build demo bench clean
+.PHONY: run test deps configure build demo bench install package clean
 
 run: build
 	cd $(BUILD)/bin && ./remont
@@ -20,8 +21,17 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-bench: build
-	./bench/run.sh $(BUILD)
+bench:
+	./bench/run.sh $(BUILD)-release
+
+# The program folder PREFIX/lib/remont, links in PREFIX/bin, the desktop entry
+# and icon under PREFIX/share.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (build/remont_<version>_<arch>.deb).
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD)

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTable.h"
 #include "archive/Pack.h"
 #include "archive/PackWriter.h"
 #include "common/Helpers.h"
@@ -138,13 +139,14 @@ int main(int argc, char** argv) {
   // Ours: pagination, with the time to the first page.
   double first_page = 0;
   Clock::time_point run_start;
-  const double paginate = MedianMs(5, [&] {
+  auto paginate_once = [&] {
     run_start = Clock::now();
     first_page = 0;
     pages.Paginate(document, 1.0, {}, [&](int n, bool&) {
       if (n == 1 && first_page == 0) first_page = Ms(run_start);
     });
-  });
+  };
+  paginate_once();
   const int count = pages.PageCount();
 
   // One preview sheet at fit-page size (a 600-pixel-high sheet), every page in turn.
@@ -161,23 +163,34 @@ int main(int argc, char** argv) {
     p.drawPicture(0, 0, pages.Page(k++ % count));
   });
 
-  // Ours: the pages printed to PDF; the reference: the document printed to PDF.
+  // Ours: the pages paginated and printed to PDF; the reference: the document
+  // printed to PDF. Taking turns, three rounds.
   QPrinter ours(QPrinter::HighResolution);
   PdfPrinter(ours, (root / "ours.pdf").string());
-  const double print = MedianMs(3, [&] { pages.Print(ours, 1, count, {}); });
   QPrinter reference(QPrinter::HighResolution);
   PdfPrinter(reference, (root / "ref.pdf").string());
-  const double ref = MedianMs(3, [&] {
-    std::unique_ptr<QTextDocument> copy(document.clone(document.parent()));
-    copy->print(&reference);
-  });
-
+  bench::Pairs paginate_pairs, both_pairs;
+  for (int r = 0; r < 3; ++r) {
+    const double ref_s = bench::Seconds([&] {
+      std::unique_ptr<QTextDocument> copy(document.clone(document.parent()));
+      copy->print(&reference);
+    });
+    const double paginate_s = bench::Seconds(paginate_once);
+    const double print_s = bench::Seconds([&] { pages.Print(ours, 1, count, {}); });
+    paginate_pairs.Add(paginate_s, ref_s);
+    both_pairs.Add(paginate_s + print_s, ref_s);
+  }
+  const double paginate = bench::Median(paginate_pairs.figure) * 1e3;
+  const double ref = bench::Median(paginate_pairs.reference) * 1e3;
+  const double print = (bench::Median(both_pairs.figure) - bench::Median(paginate_pairs.figure)) * 1e3;
   std::printf("print: %s x%d = %d A4 pages\n", rel.generic_string().c_str(), copies, count);
   std::printf("print: paginate %.1f ms (first page after %.1f ms) = %.2f x QTextDocument::print to PDF (%.1f ms)\n",
               paginate, first_page, paginate / ref, ref);
   std::printf("print: one preview sheet painted %.2f ms\n", paint);
   std::printf("print: print of the pages to PDF %.1f ms; paginate + print = %.2f x the reference\n", print,
               (paginate + print) / ref);
+  bench::PrintRow("print: paginate ~100 A4 pages", "ms", 1e3, paginate_pairs, "QTextDocument::print to PDF", "-");
+  bench::PrintRow("print: paginate + print to PDF", "ms", 1e3, both_pairs, "QTextDocument::print to PDF", "-");
   remont::ResetPack();
   fs::remove_all(root);
   return count >= 90 ? 0 : 2;

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTable.h"
 #include "shell/LegHtmlParser.h"
 
 #ifdef REMONT_WITH_LEXBOR
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
   size_t limit = SIZE_MAX;
   int rounds = 7;
   std::string once;
+  std::string label = "pages";
   std::vector<Side> sides = {
       {"bytes-all", "scanner, bytes, all events", ScanEach<true, AttachAll>, {}, {}},
       {"bytes-text", "scanner, bytes, text only", ScanEach<true, AttachText>, {}, {}},
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--once") == 0 && i + 1 < argc) once = argv[++i];
     else if (std::strcmp(argv[i], "--limit") == 0 && i + 1 < argc) limit = std::strtoull(argv[++i], nullptr, 10);
+    else if (std::strcmp(argv[i], "--label") == 0 && i + 1 < argc) label = argv[++i];
     else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     else dirs.emplace_back(argv[i]);
   }
@@ -230,5 +233,13 @@ int main(int argc, char** argv) {
   for (const Side& s : sides)
     std::printf("mbps %s %.1f %.1f\n", s.name, bytes / Best(s.seconds) / 1e6, bytes / Median(s.seconds) / 1e6);
   if (!lexbor) std::printf("  lexbor not built in (no peers folder): compared with nothing\n");
+  // The table's rows: the search's two sides as speed-ups over lexbor, round by round.
+  for (const Side& s : sides) {
+    if (!lexbor || (std::strcmp(s.name, "bytes-all") != 0 && std::strcmp(s.name, "bytes-text") != 0)) continue;
+    bench::Pairs p;
+    for (size_t r = 0; r < s.seconds.size(); ++r) p.Add(s.seconds[r], lexbor->seconds[r]);
+    bench::PrintRow(std::string("scanner: ") + (s.name[6] == 'a' ? "every event, " : "text only, ") + label, "ms",
+                    1e3, p, "lexbor tokenizer", "-", bench::Sense::kSpeedUp);
+  }
   return 0;
 }

@@ -72,7 +72,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 for corpus in "$pages" "$real"; do
   echo
   echo "== $corpus"
-  ours=$("$build/bin/scanner_bench" "$corpus" --rounds "$rounds")
+  label="generated pages"; [ "$corpus" = "$real" ] && label="real HTML"
+  ours=$("$build/bin/scanner_bench" "$corpus" --rounds "$rounds" --label "$label")
   echo "$ours" | grep -v '^mbps '
   bytes=$(echo "$ours" | awk '$1=="bytes"{print $2}')
   text_mbps=$(echo "$ours" | awk '$1=="mbps" && $2=="bytes-text"{print $3}')
@@ -97,9 +98,9 @@ done
 echo
 if command -v valgrind > /dev/null; then
   echo "callgrind, generated pages:"
-  "$here/scanner_callgrind.sh" "$build" "$pages" 200
+  "$here/scanner_callgrind.sh" "$build" "$pages" 200 "generated pages"
   echo "callgrind, real HTML:"
-  "$here/scanner_callgrind.sh" "$build" "$real" 60
+  "$here/scanner_callgrind.sh" "$build" "$real" 60 "real HTML"
 else
   echo "NOTE: valgrind missing: instructions per byte skipped"
 fi

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTable.h"
 #include "archive/Pack.h"
 #include "common/Cp1251.h"
 #include "shell/FullTextSearch.h"
@@ -193,6 +194,14 @@ int main(int argc, char** argv) {
     std::printf("  %-28s best %.3f s  median %.3f s  = %.2fx grep (median %.2fx)\n", "SearchPages, 2 threads",
                 t2.Best(), t2.Median(), t2.Best() / tg.Best(), t2.Median() / tg.Median());
     std::printf("  stop latency (2 threads, worst of 3 stops): %.2f ms\n", StopLatency(index, query) * 1e3);
+    const std::string what = word == words.front() ? "a word on 1 % of pages" : "a word found nowhere";
+    bench::Pairs p1, p2;
+    for (int r = 0; r < rounds; ++r) {
+      p1.Add(t1.s[static_cast<size_t>(r)], tg.s[static_cast<size_t>(r)]);
+      p2.Add(t2.s[static_cast<size_t>(r)], tg.s[static_cast<size_t>(r)]);
+    }
+    bench::PrintRow("search, 1 thread: " + what, "s", 1, p1, "grep -r -l -F -i", "-");
+    bench::PrintRow("search, 2 threads: " + what, "s", 1, p2, "grep -r -l -F -i", "-");
   }
   if (!agree) {
     std::printf("MISMATCH: the sides or the runs disagree on what was found\n");

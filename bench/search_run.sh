@@ -41,6 +41,8 @@ if command -v valgrind > /dev/null; then
   ir=$(awk '/^summary:/{print $2}' "$out/search.out")
   awk -v ir="$ir" -v b="$bytes" -v n="$limit" \
     'BEGIN { printf "callgrind: search for a word found nowhere, %d pages, %d bytes: %.2f instructions/byte\n", n, b, ir / b }'
+  v=$(awk -v ir="$ir" -v b="$bytes" 'BEGIN { printf "%.3f", ir / b }')
+  printf 'row\tsearch: instructions/byte, a word found nowhere\tinstr/B\t%s\t%s\t-\t-\t-\t-\t-\n' "$v" "$v"
 else
   echo "valgrind missing: instructions per byte skipped"
 fi

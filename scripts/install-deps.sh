@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool imagemagick poppler-utils
+  desktop-file-utils dpkg-dev valgrind
 )
 
 missing=()

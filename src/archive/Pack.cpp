@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -27,10 +28,12 @@ constexpr size_t kEntryFixedSize = 1 + 4 + 4 + 1;  // length, size, offset, flag
 // many spare bytes after its end (a name is followed by only nine).
 constexpr size_t kNamePadding = 16;
 
-struct Slot {
-  uint32_t hash;
-  int32_t index;  // -1: empty
-};
+// A slot of the name index is one word: 0 when empty, else the entry's index
+// plus one in the low index_bits bits and the high bits of the name's hash
+// above them, which settle almost every mismatch without looking at the name.
+// Half the size of a hash and an index side by side, so the table stays in
+// the caches while it is filled.
+using Slot = uint32_t;
 
 // The one archive state of the process. An entry is only its position in the
 // directory bytes: name, size, offset and flag are read from there when needed.
@@ -45,9 +48,13 @@ struct TDatPack {
   std::string folder;
   std::unique_ptr<char[]> directory_bytes;  // the directory, then kNamePadding zeros
   size_t directory_length = 0;
-  std::vector<uint32_t> entries;  // where each entry's length byte lies
+  // Where each entry's length byte lies, and its name's hash while the index
+  // is made: count of each.
+  std::unique_ptr<uint32_t[]> entries;
+  std::unique_ptr<uint32_t[]> hashes;
   std::unique_ptr<Slot[]> table;
   uint32_t table_mask = 0;
+  int index_bits = 0;
   // The directory as TData records, made on first request: lookups and reads
   // never need it, so opening a large archive does not pay for it.
   std::vector<TData> directory;
@@ -90,21 +97,21 @@ bool Readable(const TDatPack& s, const EntryView& e) {
 // which the caller guarantees are there; the bytes past the name are masked off.
 constexpr uint64_t kMul = 0x9E3779B97F4A7C15ULL;
 
-inline uint64_t Mix(uint64_t h, uint64_t w) {
-  h = (h ^ w) * kMul;
-  return h ^ (h >> 32);
-}
-
 #if defined(__SSE2__)
 alignas(16) constexpr unsigned char kTailMask[32] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
+// Sixteen name bytes folded into the hash with one 64 x 64 -> 128-bit product
+// of the two halves, each with a constant mixed in, high and low words XORed.
 inline uint64_t MixChunk(uint64_t h, __m128i v) {
   const __m128i back = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
   v = _mm_xor_si128(v, _mm_and_si128(back, _mm_set1_epi8('\\' ^ '/')));
-  h = Mix(h, static_cast<uint64_t>(_mm_cvtsi128_si64(v)));
-  return Mix(h, static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))));
+  const uint64_t lo = static_cast<uint64_t>(_mm_cvtsi128_si64(v));
+  const uint64_t hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+  const unsigned __int128 p = static_cast<unsigned __int128>(lo ^ h ^ 0xA0761D6478BD642FULL) *
+                              (hi ^ 0xE7037ED1A0B428DBULL);
+  return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
 }
 
 inline uint32_t HashName(const char* p, size_t n) {
@@ -120,6 +127,11 @@ inline uint32_t HashName(const char* p, size_t n) {
   return static_cast<uint32_t>(h);
 }
 #else
+inline uint64_t Mix(uint64_t h, uint64_t w) {
+  h = (h ^ w) * kMul;
+  return h ^ (h >> 32);
+}
+
 uint64_t NormaliseWord(uint64_t x) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -157,54 +169,69 @@ bool SameName(const char* a, size_t an, const char* b, size_t bn) {
   return true;
 }
 
-// hashes[i] is the hash of entry i's name.
-void BuildIndex(TDatPack& s, const uint32_t* hashes) {
-  const size_t count = s.entries.size();
+void BuildIndex(TDatPack& s) {
+  const uint32_t* hashes = s.hashes.get();
+  const size_t count = static_cast<size_t>(s.count);
   size_t capacity = 16;
   while (capacity < count * 2) capacity <<= 1;
-  s.table.reset(new Slot[capacity]);
-  std::memset(static_cast<void*>(s.table.get()), 0xFF, capacity * sizeof(Slot));  // index -1
+  int bits = 1;
+  while ((uint64_t{1} << bits) <= count) ++bits;  // room for count itself: indexes are stored plus one
+  s.index_bits = bits;
+  s.table.reset(new Slot[capacity]());
   s.table_mask = static_cast<uint32_t>(capacity - 1);
   const char* d = s.directory_bytes.get();
   Slot* table = s.table.get();
   const uint32_t mask = s.table_mask;
+  const uint32_t low = static_cast<uint32_t>((uint64_t{1} << bits) - 1);
   // The table is larger than the first-level cache: fetch slots a few
   // entries ahead, since the hashes are known already.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) __builtin_prefetch(&table[hashes[i + kAhead] & mask], 1);
     const uint32_t h = hashes[i];
+    const uint32_t tag = h >> bits;
+    const Slot mine = static_cast<Slot>((static_cast<uint64_t>(tag) << bits) | (i + 1));
     for (uint32_t j = h & mask;; j = (j + 1) & mask) {
       Slot& slot = table[j];
-      if (slot.index < 0) {
-        slot = Slot{h, static_cast<int32_t>(i)};
+      if (slot == 0) {
+        slot = mine;
         break;
       }
-      if (slot.hash != h) continue;
+      if (slot >> bits != tag) continue;
       const char* e = d + s.entries[i];
-      const char* other = d + s.entries[static_cast<size_t>(slot.index)];
+      const char* other = d + s.entries[(slot & low) - 1];
       if (SameName(other + 1, static_cast<unsigned char>(other[0]), e + 1, static_cast<unsigned char>(e[0]))) {
-        slot.index = static_cast<int32_t>(i);  // the later entry of a name wins
+        slot = mine;  // the later entry of a name wins
         break;
       }
     }
   }
 }
 
-// Reads count bytes at offset into a new buffer with kNamePadding zeros after
-// them; no other filling, since every byte is overwritten.
-std::unique_ptr<char[]> ReadPadded(int fd, int64_t offset, size_t count) {
-  std::unique_ptr<char[]> bytes(new char[count + kNamePadding]);
+// Reads count bytes at offset; false on an error or when the file was cut
+// short since it was opened.
+bool ReadAt(int fd, char* target, size_t count, int64_t offset) {
   size_t done = 0;
   while (done < count) {
-    const ssize_t n = pread(fd, bytes.get() + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t n = pread(fd, target + done, count - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return nullptr;  // an error, or the file cut short since it was opened
+    if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
-  std::memset(bytes.get() + count, 0, kNamePadding);
-  return bytes;
+  return true;
 }
+
+// A list of count words moved to room for more.
+void Grow(std::unique_ptr<uint32_t[]>& list, size_t count, size_t room) {
+  std::unique_ptr<uint32_t[]> bigger(new uint32_t[room]);
+  std::memcpy(bigger.get(), list.get(), count * sizeof(uint32_t));
+  list = std::move(bigger);
+}
+
+// The directory is read this many bytes at a time, and each piece walked and
+// hashed at once, while it is still in the first-level caches: walking it after
+// one large read waits on memory for every entry.
+constexpr size_t kDirectoryChunk = 32 * 1024;
 
 // Reads the header and the directory of the open file; false fails the open.
 bool ReadDirectory(TDatPack& s) {
@@ -232,26 +259,47 @@ bool ReadDirectory(TDatPack& s) {
   if (s.directory_offset < 0 || s.directory_offset >= s.file_size) return false;
 
   const size_t length = static_cast<size_t>(s.file_size - s.directory_offset);
-  s.directory_bytes = ReadPadded(s.fd, s.directory_offset, length);
-  if (!s.directory_bytes) return false;
-  s.directory_length = length;
-  const unsigned char* d = reinterpret_cast<const unsigned char*>(s.directory_bytes.get());
+  // The directory, then kNamePadding zeros; no other filling, since every
+  // byte is read over.
+  s.directory_bytes.reset(new char[length + kNamePadding]);
+  char* const bytes = s.directory_bytes.get();
+  const unsigned char* d = reinterpret_cast<const unsigned char*>(bytes);
   // Hashing here keeps the walk from entry to entry, which has to wait for
   // each length byte, from being the whole cost. Room for entries of 32 bytes
-  // on average (manual names are longer): shorter ones only grow the lists.
-  std::vector<uint32_t> hashes;
-  s.entries.reserve(length / 32 + 1);
-  hashes.reserve(length / 32 + 1);
-  size_t pos = 0;
-  do {
-    const size_t n = d[pos];
-    if (length - pos < kEntryFixedSize + n) return false;  // a directory cut short
-    s.entries.push_back(static_cast<uint32_t>(pos));
-    hashes.push_back(HashName(reinterpret_cast<const char*>(d) + pos + 1, n));
-    pos += kEntryFixedSize + n;
-  } while (pos < length);
-  s.count = static_cast<int>(s.entries.size());
-  BuildIndex(s, hashes.data());
+  // on average (manual names are longer): shorter ones make the lists grow.
+  size_t room = length / 32 + 1;
+  s.entries.reset(new uint32_t[room]);
+  s.hashes.reset(new uint32_t[room]);
+  size_t count = 0;
+  size_t have = 0;  // bytes read so far
+  size_t pos = 0;   // the next entry
+  while (have < length) {
+    const size_t piece = std::min(kDirectoryChunk, length - have);
+    if (!ReadAt(s.fd, bytes + have, piece, s.directory_offset + static_cast<int64_t>(have))) return false;
+    have += piece;
+    if (have == length) std::memset(bytes + length, 0, kNamePadding);
+    // Every entry read whole. The hash may look at up to six bytes past the
+    // entry, not read yet: it masks off every byte past the name.
+    for (;;) {
+      const size_t n = d[pos];
+      if (have - pos < kEntryFixedSize + n) break;
+      if (count == room) {
+        room *= 2;
+        Grow(s.entries, count, room);
+        Grow(s.hashes, count, room);
+      }
+      s.entries[count] = static_cast<uint32_t>(pos);
+      s.hashes[count] = HashName(bytes + pos + 1, n);
+      ++count;
+      pos += kEntryFixedSize + n;
+      if (pos == have) break;
+    }
+  }
+  s.directory_length = length;
+  if (pos != length) return false;  // a directory cut short (at least one entry is always read)
+  s.count = static_cast<int>(count);
+  BuildIndex(s);
+  s.hashes.reset();  // the index holds what lookups need of them
   return true;
 }
 
@@ -311,9 +359,11 @@ bool OpenPack(const std::string& path) {
 
 void ClosePack() {
   TDatPack& s = State();
-  s.entries = {};
+  s.entries.reset();
+  s.hashes.reset();
   s.table.reset();
   s.table_mask = 0;
+  s.index_bits = 0;
   s.directory_bytes.reset();
   s.directory_length = 0;
   s.directory = {};
@@ -335,19 +385,23 @@ void ResetPack() {
 
 int IndexOfPackFile(const std::string& name) {
   const TDatPack& s = State();
-  if (!s.open || s.entries.empty()) return -1;
+  if (!s.open || s.count == 0) return -1;
   if (name.size() > 255) return -1;  // longer than any stored name
   char key[256 + kNamePadding] = {};   // the hash reads past the name
   const size_t n = name.size();
   for (size_t i = 0; i < n; ++i) key[i] = LowerChar(name[i]);
   const uint32_t h = HashName(key, n);
   const char* d = s.directory_bytes.get();
+  const int bits = s.index_bits;
+  const uint32_t tag = h >> bits;
+  const uint32_t low = static_cast<uint32_t>((uint64_t{1} << bits) - 1);
   for (uint32_t j = h & s.table_mask;; j = (j + 1) & s.table_mask) {
-    const Slot& slot = s.table[j];
-    if (slot.index < 0) return -1;
-    if (slot.hash != h) continue;
-    const char* e = d + s.entries[static_cast<size_t>(slot.index)];
-    if (SameName(e + 1, static_cast<unsigned char>(e[0]), key, n)) return slot.index;
+    const Slot slot = s.table[j];
+    if (slot == 0) return -1;
+    if (slot >> bits != tag) continue;
+    const size_t index = (slot & low) - 1;
+    const char* e = d + s.entries[index];
+    if (SameName(e + 1, static_cast<unsigned char>(e[0]), key, n)) return static_cast<int>(index);
   }
 }
 
@@ -383,8 +437,8 @@ const std::vector<TData>& PackDirectory() {
   TDatPack& s = State();
   if (!s.directory_made) {
     s.directory.clear();
-    s.directory.reserve(s.entries.size());
-    for (size_t i = 0; i < s.entries.size(); ++i) {
+    s.directory.reserve(static_cast<size_t>(s.count));
+    for (size_t i = 0; i < static_cast<size_t>(s.count); ++i) {
       const EntryView e = ViewEntry(s, i);
       TData t;
       t.name_length = static_cast<uint8_t>(e.name_length);
@@ -406,7 +460,7 @@ bool PackIsOpen() { return State().open; }
 bool ReadPackEntry(int index, std::string& target) {
   const TDatPack& s = State();
   target.clear();
-  if (index < 0 || static_cast<size_t>(index) >= s.entries.size()) return false;
+  if (index < 0 || index >= s.count) return false;
   return ReadEntry(s, static_cast<size_t>(index), target);
 }
 

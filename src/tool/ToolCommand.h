@@ -33,6 +33,12 @@ std::string Escape(const std::string& text);
 // Writes bytes to standard output.
 void Out(const std::string& bytes);
 
+// --help and -h.
+bool IsHelpOption(const std::string& arg);
+// The overall help and one command's help, on standard output.
+void PrintHelp();
+void PrintCommandHelp(const CommandInfo& command);
+
 }  // namespace remont::tool
 
 #define REMONT_TOOL_CONCAT2(a, b) a##b

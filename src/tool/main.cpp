@@ -64,9 +64,21 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   const std::string name = argv[1];
+  if (IsHelpOption(name)) {
+    PrintHelp();
+    return kOk;
+  }
+  if (name == "--version") {
+    std::printf("remont-tool %s\n", REMONT_VERSION);
+    return kOk;
+  }
   for (const auto& c : Commands()) {
     if (name == c.name) {
       std::vector<std::string> args(argv + 2, argv + argc);
+      if (args.size() == 1 && IsHelpOption(args[0])) {
+        PrintCommandHelp(c);
+        return kOk;
+      }
       return c.run(args);
     }
   }

@@ -56,4 +56,15 @@ TEST(ViewerProcess, SecondCopyEndsAtOnceAndNoStaleLock) {
   third.waitForFinished(5000);
 }
 
+TEST(ViewerProcess, VersionIsPrintedWithoutOpeningAWindow) {
+  remont::test::TempDir runtime;
+  QProcess viewer;
+  viewer.setProcessEnvironment(ViewerEnvironment(runtime.path()));
+  viewer.start(REMONT_VIEWER_PATH, {"--version"});
+  ASSERT_TRUE(viewer.waitForFinished(5000));
+  EXPECT_EQ(viewer.exitCode(), 0);
+  EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), std::string("remont ") + REMONT_VERSION + "\n");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(runtime.path() + "/ЖУМ.lock"))) << "it took the lock";
+}
+
 }  // namespace
