@@ -13,6 +13,11 @@ install(TARGETS remont remont-tool RUNTIME DESTINATION ${REMONT_PROGRAM_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/bin/interface.dat ${CMAKE_BINARY_DIR}/bin/splash.bmp
         DESTINATION ${REMONT_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/skins DESTINATION ${REMONT_PROGRAM_DIR})
+# The demo's movie, sound clips and diagram data are program files too: a
+# manual's flash, media and diagram elements read them beside the viewer.
+foreach(folder flash media diagrams)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder} DESTINATION ${REMONT_PROGRAM_DIR} OPTIONAL)
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/remont.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(CODE "set(REMONT_DESKTOP_IN \"${PROJECT_SOURCE_DIR}/packaging/remont.desktop.in\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/packaging/InstallLinks.cmake)
@@ -31,7 +36,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-liberation2, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 # The install script writes below $DESTDIR$CMAKE_INSTALL_PREFIX, so that the
 # desktop entry names /usr/bin/remont and not the staging folder.
 set(CPACK_SET_DESTDIR ON)

@@ -21,7 +21,8 @@ prefix="$work/prefix with space"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
 
 for f in lib/remont/remont lib/remont/remont-tool lib/remont/interface.dat lib/remont/splash.bmp \
-  lib/remont/skins/remont.qss share/applications/remont.desktop share/icons/hicolor/scalable/apps/remont.svg; do
+  lib/remont/skins/remont.qss lib/remont/flash/crank.swf lib/remont/media/belt_sound.wav \
+  lib/remont/diagrams/compression.txt share/applications/remont.desktop share/icons/hicolor/scalable/apps/remont.svg; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 for p in remont remont-tool; do
