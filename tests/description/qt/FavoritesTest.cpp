@@ -264,6 +264,32 @@ TEST_F(FavoritesTest, MenuShowPopsUpBelowItsAnchor) {
   }
 }
 
+// menu_system makes the menu the window's system menu, which Alt+Space opens;
+// switched off by a later menu, the window's own (restore, minimise, maximise,
+// close) is linked again.
+TEST_F(FavoritesTest, MenuSystemIsWhatAltSpaceOpens) {
+  auto e = Build("[f]\ntype=form\nwidth=400\nheight=300\n"
+                 "[sys]\ntype=pop_menu\nMenu_System=1\ncaption=О программе;Выход\naction=about;form_close\n");
+  QMenu* sys = e->GetPopMenu("sys");
+  ASSERT_EQ(form.SystemMenu(), sys);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.FormKeyDown(' ', Qt::AltModifier);
+  EXPECT_TRUE(sys->isVisible());
+  sys->hide();
+  form.FormKeyDown(' ', Qt::ControlModifier | Qt::AltModifier);  // not the system menu's key
+  EXPECT_FALSE(sys->isVisible());
+
+  TSkForm other;
+  auto again = test::BuildDescription(other, program, "again.txt",
+                                      "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=A\naction=nil\n"
+                                      "[off]\ntype=pop_menu\nmenu_system=0\ncaption=B\naction=nil\n");
+  ASSERT_TRUE(other.SystemMenu());
+  EXPECT_NE(other.SystemMenu(), again->GetPopMenu("sys"));
+  EXPECT_NE(other.SystemMenu(), again->GetPopMenu("off"));
+  EXPECT_EQ(other.SystemMenu()->actions().size(), 5);  // four items and a separator
+}
+
 TEST_F(FavoritesTest, AMenuCheckThatIsNoNumberStopsTheBuild) {
   program.Write("show.txt", "[f]\ntype=form\n[m]\ntype=pop_menu\ncaption=A\naction=nil\ncheck=first\n");
   TSkStract engine(&form, "show.txt");
