@@ -1,6 +1,6 @@
 // The arithmetic and text rules of the basic controls, kept apart from the
 // widgets so that they can be checked without a display: caption shortening,
-// list-box and combo-box item lines, anchors, font specs, percentage sizes,
+// list-box and combo-box item lines, anchors, font descriptions, percentage sizes,
 // centring, numeric edit limits, spin bounds, check-box controlled names and
 // the splash step.
 #pragma once
@@ -88,7 +88,7 @@ struct TFontStyle {
   bool operator==(const TFontStyle&) const = default;
 };
 
-// A font spec name "*" size "*" colour "*" style letters, read into the
+// A font description: name "*" size "*" colour "*" style letters, read into the
 // changes it asks for; an absent field changes nothing.
 struct TFontChange {
   std::optional<std::string> name;

@@ -70,7 +70,7 @@ const std::vector<TSkStract::RFormKey>& TSkStract::FormKeys() {
       {"hint_font_color", [](E&, const V& v) { SetHintColour(QPalette::ToolTipText, v.Colour()); }},
       {"message_font",
        [](E& e, const V& v) {
-         // The spec applied over the window's current message font.
+         // The key's font description applied over the window's current message font.
          QWidget probe;
          probe.setFont(e.window_->message_font);
          e.window_->message_font = ApplyFontSpec(&probe, v.Text());

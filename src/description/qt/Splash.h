@@ -17,7 +17,7 @@ class TSplash {
   TSplash(const TSplash&) = delete;
   TSplash& operator=(const TSplash&) = delete;
 
-  // spec: picture "*" step "*" left "*" top "*" width "*" height; everything
+  // The value: picture "*" step "*" left "*" top "*" width "*" height; everything
   // after the picture is optional, and a field that is missing or not a
   // number ends the reading. A picture that cannot be read throws the file
   // error (Windows-1251 text), which stops the building.

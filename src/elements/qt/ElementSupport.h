@@ -1,6 +1,6 @@
 // What the basic controls share on the Qt side: colours in the system's
 // encoding, the theme-object and hint flags, the anchor of a raised command,
-// font specs, alignment and anchors that follow the container, and centring.
+// font descriptions, alignment and anchors that follow the container, and centring.
 #pragma once
 
 #include <QColor>
@@ -41,7 +41,7 @@ void InvertVisible(QWidget* element);
 QSize ClientSize(const QWidget* parent);
 QSize OuterSize(const QWidget* parent);
 
-// Applies a font spec (ParseFont) to the element's font and text colour and
+// Applies a font description (ParseFont) to the element's font and text colour and
 // returns the font. Throws ConvertError like ParseFont.
 QFont ApplyFontSpec(QWidget* element, const std::string& spec);
 // The same for a font and its text colour that an element keeps apart from
