@@ -70,10 +70,10 @@ const std::vector<TSkStract::RFormKey>& TSkStract::FormKeys() {
       {"hint_font_color", [](E&, const V& v) { SetHintColour(QPalette::ToolTipText, v.Colour()); }},
       {"message_font",
        [](E& e, const V& v) {
-         // The key's font description applied over the window's current message font.
-         QWidget probe;
-         probe.setFont(e.window_->message_font);
-         e.window_->message_font = ApplyFontSpec(&probe, v.Text());
+         // The key's font description applied over the window's current message
+         // font; a colour in it has nowhere to go.
+         QColor unused;
+         ApplyFontSpec(e.window_->message_font, unused, v.Text());
        }},
       {"help_id", [](E& e, const V& v) { e.help_topic_ = v.Text(); }},
       {"effect", [](E& e, const V& v) { e.window_->effect_name = v.Text(); }},

@@ -36,28 +36,6 @@ QSize OuterSize(const QWidget* parent) {
   return parent->isWindow() ? parent->frameGeometry().size() : parent->size();
 }
 
-QFont ApplyFontSpec(QWidget* element, const std::string& spec) {
-  const TFontChange change = ParseFont(spec);
-  QFont font = element->font();
-  if (change.name) font.setFamily(QString::fromStdString(*change.name));
-  if (change.size && *change.size > 0) font.setPointSize(*change.size);
-  if (change.style) {
-    font.setBold(change.style->bold);
-    font.setItalic(change.style->italic);
-    font.setUnderline(change.style->underline);
-  }
-  element->setFont(font);
-  if (change.colour) {
-    QPalette p = element->palette();
-    const QColor c = ToQColor(*change.colour);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
-    element->setPalette(p);
-  }
-  return font;
-}
-
 void ApplyFontSpec(QFont& font, QColor& colour, const std::string& spec) {
   const TFontChange change = ParseFont(spec);
   if (change.name) font.setFamily(QString::fromStdString(*change.name));
@@ -68,6 +46,21 @@ void ApplyFontSpec(QFont& font, QColor& colour, const std::string& spec) {
     font.setUnderline(change.style->underline);
   }
   if (change.colour) colour = ToQColor(*change.colour);
+}
+
+QFont ApplyFontSpec(QWidget* element, const std::string& spec) {
+  QFont font = element->font();
+  QColor colour;  // stays invalid unless the description names a colour
+  ApplyFontSpec(font, colour, spec);
+  element->setFont(font);
+  if (colour.isValid()) {
+    QPalette p = element->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    element->setPalette(p);
+  }
+  return font;
 }
 
 void SetAnchors(QWidget* element, const TAnchors& anchors) {
