@@ -117,6 +117,32 @@ TEST_F(PropertiesTest, AutoSizedLabelFollowsItsCaptionAndFont) {
   EXPECT_GE(big->width(), big->fontMetrics().horizontalAdvance(QString::fromUtf8("Шрифт")));
 }
 
+// Font descriptions change what they name and keep the rest: on an element
+// (with its text colour) and on the window's message font, which has no colour.
+TEST_F(PropertiesTest, FontDescriptionsChangeOnlyWhatTheyName) {
+  TSkForm form;
+  const QFont before = form.message_font;
+  auto engine = Build(form,
+                      "[f]\ntype=form\nMessage_Font=*14**b\n"
+                      "[name]\ntype=label\ncaption=A\nfont=DejaVu Serif*11*#FF0000*i\n");
+  EXPECT_EQ(form.message_font.family(), before.family());
+  EXPECT_EQ(form.message_font.pointSize(), 14);
+  EXPECT_TRUE(form.message_font.bold());
+  auto* label = qobject_cast<QWidget*>(engine->GetLabel("name"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->font().family(), "DejaVu Serif");
+  EXPECT_EQ(label->font().pointSize(), 11);
+  EXPECT_TRUE(label->font().italic());
+  EXPECT_FALSE(label->font().bold());
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+
+  // A colour alone leaves the message font as it was.
+  TSkForm second;
+  const QFont untouched = second.message_font;
+  auto again = Build(second, "[f]\ntype=form\nmessage_font=**#00FF00\n");
+  EXPECT_EQ(second.message_font, untouched);
+}
+
 TEST_F(PropertiesTest, TheHtmlMenuKeyReplacesTheViewsOwnMenu) {
   TSkForm form;
   auto engine = Build(form,
